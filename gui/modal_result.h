@@ -1,0 +1,18 @@
+// What closes a modal form: the value its buttons leave in the form's
+// ModalResult. mrNone keeps the form open.
+#pragma once
+
+namespace gui {
+
+using TModalResult = int;
+
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+
+}  // namespace gui
